@@ -20,6 +20,7 @@
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Glyphs.h"
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/WholeFile.h"
 
 namespace fs = std::filesystem;
 using namespace zelka;
@@ -36,30 +37,36 @@ struct Options {
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
-// Plain file bytes for one entry (before enciphering); runs on worker threads.
-std::vector<uint8_t> Build(const AssetEntry& e, const std::map<int, Wave>& voices)
+// Plain file bytes for one entry (before enciphering); runs on worker threads. False on a
+// picture whose size is not the manifest's: the worker reports it and main fails the run
+// (an exit from a worker would tear down what the other workers still read).
+bool Build(const AssetEntry& e, const std::map<int, Wave>& voices, std::vector<uint8_t>& out)
 {
     switch (e.kind) {
     case AssetKind::FontText:
-        return Bytes(e.path == "press_start_k.fnt" ? BuildStdFont().description : BuildSecFont().description);
+        out = Bytes(e.path == "press_start_k.fnt" ? BuildStdFont().description : BuildSecFont().description);
+        return true;
     case AssetKind::PlainPng:
     case AssetKind::EncImage: {
         const Canvas c = MakeImage(e.path);
         if (c.W() != e.width || c.H() != e.height) {
             std::fprintf(stderr, "assetgen: %s is %dx%d, manifest says %dx%d\n", e.path.c_str(), c.W(), c.H(),
                          e.width, e.height);
-            std::exit(2);
+            return false;
         }
-        return EncodePng(c);
+        out = EncodePng(c);
+        return true;
     }
     case AssetKind::Sfx: {
         auto it = voices.find(e.number);
-        return MakeSfx(e.number, it == voices.end() ? Wave{} : it->second);
+        out = MakeSfx(e.number, it == voices.end() ? Wave{} : it->second);
+        return true;
     }
     case AssetKind::Music:
-        return MakeMusic(e.number);
+        out = MakeMusic(e.number);
+        return true;
     }
-    return {};
+    return false;
 }
 
 bool ReadFile(const fs::path& p, std::vector<uint8_t>& out)
@@ -68,14 +75,6 @@ bool ReadFile(const fs::path& p, std::vector<uint8_t>& out)
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), {});
     return true;
-}
-
-bool WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(out);
 }
 
 int Usage()
@@ -98,6 +97,11 @@ int main(int argc, char** argv)
         else return Usage();
     }
     if (opt.out.empty()) return Usage();
+    // The stamp says the whole set was written: an earlier run's must not outlive a failure.
+    if (!opt.stamp.empty()) {
+        std::error_code ignored;
+        fs::remove(opt.stamp, ignored);
+    }
     const auto start = std::chrono::steady_clock::now();
 
     // The speech engine is a single global instance: speak every line up front.
@@ -115,13 +119,17 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_partition(order.begin(), order.end(), [&](size_t i) { return manifest[i].kind == AssetKind::Music; });
     std::atomic<size_t> next{0};
+    std::atomic<bool> buildFailed{false};
     auto worker = [&] {
-        for (size_t k; (k = next++) < order.size();) plain[order[k]] = Build(manifest[order[k]], voices);
+        for (size_t k; (k = next++) < order.size();) {
+            if (!Build(manifest[order[k]], voices, plain[order[k]])) buildFailed = true;
+        }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
     for (std::thread& t : pool) t.join();
+    if (buildFailed) return 2;
 
     size_t total = 0;
     int mismatches = 0;
@@ -138,15 +146,21 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "assetgen: %s differs from a fresh build\n", e.path.c_str());
                 ++mismatches;
             }
-        } else if (!WriteFile(target, bytes)) {
+        } else if (!WriteWholeFile(target, bytes)) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", target.c_str());
             return 1;
         }
     }
-    if (!opt.contact.empty()) WriteContactSheets(opt.contact);
+    if (!opt.contact.empty() && !WriteContactSheets(opt.contact)) {
+        std::fprintf(stderr, "assetgen: cannot write the contact sheets in %s\n", opt.contact.c_str());
+        return 1;
+    }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen: %zu files, %zu bytes, %.2f s%s\n", manifest.size(), total, secs,
                 opt.check ? (mismatches ? ", MISMATCH" : ", identical") : "");
-    if (!opt.check && !opt.stamp.empty()) WriteFile(opt.stamp, Bytes("ok\n"));
+    if (!opt.check && !opt.stamp.empty() && !WriteWholeFile(opt.stamp, Bytes("ok\n"))) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", opt.stamp.c_str());
+        return 1;
+    }
     return mismatches ? 1 : 0;
 }

@@ -1,13 +1,13 @@
 #include "tools/assetgen/ContactSheet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tools/assetgen/Art.h"
 #include "tools/assetgen/Glyphs.h"
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/WholeFile.h"
 
 namespace zelka::assets {
 
@@ -21,13 +21,6 @@ struct Group {
     AssetGroup id;
     const char* name;
 };
-
-void Save(const std::filesystem::path& p, const Canvas& c)
-{
-    const std::vector<uint8_t> png = EncodePng(c);
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-}
 
 // Checker behind the image so transparency and white ink both show.
 void Checker(Canvas& c, int x, int y, int w, int h)
@@ -160,9 +153,9 @@ Canvas TitlePreview()
 
 }  // namespace
 
-void WriteContactSheets(const std::filesystem::path& dir)
+bool WriteContactSheets(const std::filesystem::path& dir)
 {
-    std::filesystem::create_directories(dir);
+    bool written = true;
     const Group groups[] = {{AssetGroup::Characters, "characters"}, {AssetGroup::Worlds, "worlds"},
                             {AssetGroup::Items, "items"}, {AssetGroup::Ui, "ui"}, {AssetGroup::Fonts, "fonts"}};
     for (const Group& g : groups) {
@@ -202,8 +195,9 @@ void WriteContactSheets(const std::filesystem::path& dir)
             Checker(sheet, px, py + kLabelH, img.W(), img.H());
             sheet.Draw(img, px, py + kLabelH);
         }
-        Save(dir / (std::string(g.name) + ".png"), sheet);
+        written = WriteWholeFile(dir / (std::string(g.name) + ".png"), EncodePng(sheet)) && written;
     }
+    return written;
 }
 
 }  // namespace zelka::assets
