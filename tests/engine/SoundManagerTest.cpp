@@ -3,6 +3,7 @@
 #include "engine/audio/AudioManager.h"
 #include "platform/audio/openal/OpenALAudioDevice.h"
 #include "tests/engine/AudioTestSupport.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,6 @@ class SoundManagerDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ALSOFT_DRIVERS", "null", 1);   // silent, and there without a sound card
         device_ = std::make_shared<OpenALAudioDevice>();
         audio::SetAudioDevice(device_);
         AudioManager::ResetState();
@@ -112,6 +112,7 @@ protected:
         audio::SetAudioDevice(nullptr);
     }
 
+    testing::ScopedEnv driver_{"ALSOFT_DRIVERS", "null"};   // silent, and there without a sound card
     Ref<OpenALAudioDevice> device_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/DataPath.h"
 #include "tests/platform/TestFiles.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,6 @@ class OpenALAudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ALSOFT_DRIVERS", "null", 1);   // no sound card in CI
         ::testing::internal::CaptureStdout();
         device_ = std::make_unique<OpenALAudioDevice>();
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "opening openal device\n");
@@ -64,6 +64,7 @@ protected:
         return {device_->ChannelState(channel), device_->IsSourcePlaying(channel)};
     }
 
+    testing::ScopedEnv driver_{"ALSOFT_DRIVERS", "null"};   // no sound card in CI
     std::unique_ptr<OpenALAudioDevice> device_;
 };
 

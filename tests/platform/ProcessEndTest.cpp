@@ -23,6 +23,7 @@
 #include "platform/host/glfw/HostMain.h"
 #include "platform/window/null/NullWindow.h"
 #include "tests/platform/FatalTestSupport.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace zelka {
 namespace {
@@ -43,13 +44,14 @@ void StartHost(void (*program)())
     RunHost(1, argv, program);
 }
 
-// The real start-up initialises the window library in a child. One that an earlier test
-// left initialised in this process would be inherited with its display connection, which
-// parent and child would then share: the parent shuts it down first (no window of it is
-// left open between tests).
-void ShutDownInheritedWindowLibrary()
+// Every child here is forked through this. The real start-up initialises the window
+// library in the child; one that an earlier test left initialised in this process would
+// be inherited with its display connection, which parent and child would then share, so
+// the parent shuts it down first (no window of it is left open between tests).
+testing::ChildResult RunInFreshChild(const std::function<void()>& body)
 {
     glfwTerminate();
+    return RunInChild(body);
 }
 
 TEST(SignalHandler, EachFatalSignalPrintsItsLineAndEnds255)
@@ -70,7 +72,7 @@ TEST(SignalHandler, EachFatalSignalPrintsItsLineAndEnds255)
     for (const auto& [body, line] : cases) {
         SCOPED_TRACE(line);
         // Standard input stays open: the handler must not wait on it.
-        const auto result = RunInChild([&body] {
+        const auto result = RunInFreshChild([&body] {
             InstallSignalHandlers();
             body();
         });
@@ -82,7 +84,6 @@ TEST(SignalHandler, EachFatalSignalPrintsItsLineAndEnds255)
 
 TEST(ProcessEnd, EachEndGivesItsStatusAndLine)
 {
-    ShutDownInheritedWindowLibrary();
     const std::string fatal = "Kestro Runtime Error : ";
     const struct {
         const char* what;
@@ -141,7 +142,7 @@ TEST(ProcessEnd, EachEndGivesItsStatusAndLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto result = RunInChild(c.body);
+        const auto result = RunInFreshChild(c.body);
         EXPECT_TRUE(result.exited) << "killed by " << result.signal;
         EXPECT_EQ(std::pair(result.status, result.out), std::pair(c.status, c.out));
     }
@@ -151,16 +152,14 @@ TEST(RunHost, SetsOnlyTheCharacterTypeLocaleAndKeepsTheArguments)
 {
     // With a UTF-8 environment locale, only LC_CTYPE may follow it: numbers are parsed and
     // printed in the C locale.
-    ShutDownInheritedWindowLibrary();
-    setenv("LC_ALL", "C.UTF-8", 1);
-    const auto result = RunInChild([] {
+    const testing::ScopedEnv locale("LC_ALL", "C.UTF-8");
+    const auto result = RunInFreshChild([] {
         StartHost([] {
             const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
             std::printf("%d %s %s %d\n", HostArgc(), HostArgv()[0], std::setlocale(LC_NUMERIC, nullptr),
                         ctype != "C");
         });
     });
-    unsetenv("LC_ALL");
     EXPECT_EQ(std::pair(result.status, result.out), std::pair(0, std::string("1 zelka C 1\n")));
 }
 

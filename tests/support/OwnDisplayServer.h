@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/ScopedEnv.h"
+
 namespace zelka::testing {
 
 class OwnDisplayServer {
@@ -77,10 +79,7 @@ public:
     bool StartAsDisplay(int width, int height)
     {
         if (!Start(width, height)) return false;
-        const char* earlier = std::getenv("DISPLAY");
-        earlierDisplay_ = earlier ? std::optional<std::string>(earlier) : std::nullopt;
-        setAsDisplay_ = true;
-        setenv("DISPLAY", name_.c_str(), 1);
+        display_.emplace("DISPLAY", name_);
         return true;
     }
 
@@ -92,14 +91,7 @@ public:
             waitpid(server_, nullptr, 0);
         }
         server_ = 0;
-        if (setAsDisplay_) {
-            if (earlierDisplay_) {
-                setenv("DISPLAY", earlierDisplay_->c_str(), 1);
-            } else {
-                unsetenv("DISPLAY");
-            }
-            setAsDisplay_ = false;
-        }
+        display_.reset();
     }
 
     // ":<number>", for the DISPLAY of the clients.
@@ -114,8 +106,7 @@ private:
     }
 
     pid_t server_ = 0;
-    bool setAsDisplay_ = false;
-    std::optional<std::string> earlierDisplay_;
+    std::optional<ScopedEnv> display_;   // this server as $DISPLAY, after StartAsDisplay
     std::string name_;
     std::string error_;
 };
