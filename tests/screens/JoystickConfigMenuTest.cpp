@@ -342,4 +342,22 @@ TEST_F(JoystickConfigMenuTest, FoldingPanelTakesNoInputAndTheNextOpeningCaptures
               std::pair(String(U"JOYSTICK 1"), accept));
 }
 
+// A capture left in a menu while its panel was shut (not reached from the screens) ends
+// with the next opening, with no sound of its own.
+TEST_F(JoystickConfigMenuTest, OpeningEndsACaptureLeftFromBeforeUnheard)
+{
+    ASSERT_TRUE(GameData::SetNewInputDeviceForPlayer(1, U"KEYBOARD"));  // accept SPACE
+    panel = JoystickConfigPanel::New();
+    JoystickConfigMenu& menu = *panel->GetMenu(1);
+    menu.MoveCursorToOption(JoystickConfigMenu::kRowAccept);
+    menu.ShowOverMsg(U"PRESS ANY KEY...", kOverMsgCapture, true);
+    played.clear();
+    panel->OpenForPlayer(nullptr, false, true, 0);
+    EXPECT_EQ(played, std::vector<int>{kSfxPanelOpen});
+    Wait(30);
+    EXPECT_FALSE(menu.OverMsgVisible());
+    Tap(kKeyQ);
+    EXPECT_EQ(GameData::player1->GetInputMapping()->GetKey(kActionAccept), U"SPACE");
+}
+
 }  // namespace zelka
