@@ -34,6 +34,7 @@ public:
     float GetHeight() const override;
     void Update(int ms) override;
 
+    float GetClosedValue() const { return closedValue_; }
     bool IsOpen() const { return visible; }
     bool IsAnimating() const { return animating_; }
     // Open and moved away from the closed value.

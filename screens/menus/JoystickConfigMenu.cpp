@@ -185,6 +185,9 @@ void JoystickConfigMenu::Update(int ms)
     if (device) {
         device->visible = true;
     }
+    if (IsEnclosingPanelClosing()) {
+        return;
+    }
     if (InCaptureMode()) {
         UpdateCapture();
     } else if (!OverMsgVisible()) {

@@ -12,7 +12,8 @@ namespace zelka {
 // with DEFAULT SETTINGS and EXIT. Left or right on the device or a key row starts capture
 // mode ("PRESS ANY KEY...", until a usable key or device arrives, or Escape); on MOVEMENT
 // it cycles the scheme shown, which is committed (or refused on a clash) only when the
-// cursor leaves the row. The menu reads its owner's input itself (input active is off).
+// cursor leaves the row. The menu reads its owner's input itself (input active is off),
+// and none while its panel folds shut.
 class JoystickConfigMenu : public ConfigurableMenu {
 public:
     static constexpr int kRowDevice = 0;

@@ -47,13 +47,18 @@ void JoystickConfigPanel::SelectPlayer(int player)
 
 void JoystickConfigPanel::Open(bool immediate, bool playSound, int delayMs)
 {
-    SelectPlayer(kOverlayPlayer1);
-    Panel::Open(immediate, playSound, delayMs);
+    OpenForPlayer(nullptr, immediate, playSound, delayMs);
 }
 
 void JoystickConfigPanel::OpenForPlayer(const PlayerData* player, bool immediate, bool playSound,
                                         int delayMs)
 {
+    // A capture or message left from before would greet this opening, and a capture would
+    // take the first key pressed here. It belongs to an earlier visit: it ends at once,
+    // without the closing sound.
+    for (const Ref<JoystickConfigMenu>& menu : {menu1_, menu2_}) {
+        menu->GetOverMsg()->Close2(true, false);
+    }
     const bool first = player == nullptr || player == GameData::player1.get();
     SelectPlayer(first ? kOverlayPlayer1 : kOverlayPlayer2);
     Panel::Open(immediate, playSound, delayMs);

@@ -18,7 +18,8 @@ public:
 
     // Always player 1's menu, then open.
     void Open(bool immediate, bool playSound, int delayMs) override;
-    // Player 1's menu for player 1 or null, else player 2's; then open.
+    // Player 1's menu for player 1 or null, else player 2's; then open. Any capture or
+    // message left in either menu ends first, silently.
     void OpenForPlayer(const PlayerData* player, bool immediate, bool playSound, int delayMs);
     // Shows and enables the menu of player 1 (kOverlayPlayer1 or kOverlayNoPlayer) or 2,
     // hides and disables the other, and brings the shown one up to date.

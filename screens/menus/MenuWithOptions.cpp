@@ -10,6 +10,7 @@
 #include "services/mapping/BothPlayersInput.h"
 #include "services/mapping/InputMapping.h"
 #include "services/player/PlayerData.h"
+#include "screens/app/PanelState.h"
 #include "screens/menus/MenuConstants.h"
 
 #include <utility>
@@ -129,7 +130,7 @@ void MenuWithOptions::Update(int ms)
         return;
     }
     GDO::Update(ms);
-    if (inputActive) {
+    if (inputActive && !IsEnclosingPanelClosing()) {
         UpdateInput();
     }
 }
@@ -190,6 +191,12 @@ void MenuWithOptions::CloseEnclosingPanel() const
     if (Panel* panel = EnclosingPanel()) {
         panel->Close2(false, true);
     }
+}
+
+bool MenuWithOptions::IsEnclosingPanelClosing() const
+{
+    const Panel* panel = EnclosingPanel();
+    return panel != nullptr && IsPanelClosing(*panel, panel->GetClosedValue());
 }
 
 }  // namespace zelka

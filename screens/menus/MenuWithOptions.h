@@ -55,7 +55,8 @@ public:
     [[nodiscard]] const Ref<PlayerData>& GetOwner() const { return owner_; }
     [[nodiscard]] const Ref<Cursor>& GetCursor() const { return cursor_; }
 
-    // Only while enabled: the children, then the input while it is active.
+    // Only while enabled: the children, then the input while it is active and the
+    // enclosing panel is not folding away.
     void Update(int ms) override;
 
     // The cursor slides from where it stands to the option (index wrapped) and the index
@@ -78,6 +79,9 @@ protected:
     [[nodiscard]] Panel* EnclosingPanel() const;
     // Closes the enclosing panel, animated and with its sound; nothing without one.
     void CloseEnclosingPanel() const;
+    // The enclosing panel still updates its children while it folds shut, but no one is
+    // meant to use a menu on its way out: a key then would act unseen.
+    [[nodiscard]] bool IsEnclosingPanelClosing() const;
     // The shadowed "EXIT" row of the controls menus: secondary font, single line, aligned
     // to its end, font scale 0.8 x 1, box width x 22.
     [[nodiscard]] static Ref<Label> CreateExitLabel(float width);

@@ -308,4 +308,56 @@ TEST_F(JoystickConfigMenuTest, VirtualPadIsChosenAsTheDeviceAndItsButtonsBound)
     GameData::SetJoystickBackend(nullptr);
 }
 
+// Player 1 on a pad, player 2 on the keyboard: player 1's stick, nudged in the fold after
+// EXIT, starts no capture, so the next opening does not hand player 1 the keyboard at the
+// first key pressed there.
+TEST_F(JoystickConfigMenuTest, FoldingPanelTakesNoInputAndTheNextOpeningCapturesNothing)
+{
+    GameData::SetGameMode(1);
+    ASSERT_TRUE(GameData::SetNewInputDeviceForPlayer(1, U"JOYSTICK 1"));
+    ASSERT_TRUE(GameData::SetNewInputDeviceForPlayer(2, U"KEYBOARD"));
+    JoystickConfigMenu& menu = OpenP1();
+    const String accept = GameData::player1->GetInputMapping()->GetKey(kActionAccept);
+    menu.MoveCursorToOption(JoystickConfigMenu::kRowExit);
+    pads_->SetButton(0, 0, true);  // accept
+    Wait(1);
+    pads_->SetButton(0, 0, false);
+    ASSERT_TRUE(panel->IsAnimating());
+    Wait(2);
+    pads_->SetAxis(0, 0, 1.0f);    // right, 48 ms into the fold, on the device row
+    Wait(1);
+    pads_->SetAxis(0, 0, 0.0f);
+    Wait(30);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FALSE(menu.OverMsgVisible());
+    EXPECT_EQ(menu.GetSelectedOption(), JoystickConfigMenu::kRowDevice);
+
+    panel->OpenForPlayer(GameData::player1.get(), false, true, 0);
+    Wait(30);
+    EXPECT_FALSE(menu.InCaptureMode());
+    Tap(kKeyQ);  // no one's key on the keyboard
+    Wait(30);
+    const InputMapping& p1 = *GameData::player1->GetInputMapping();
+    EXPECT_EQ(std::pair(p1.GetHardwareName(), p1.GetKey(kActionAccept)),
+              std::pair(String(U"JOYSTICK 1"), accept));
+}
+
+// A capture left in a menu while its panel was shut (not reached from the screens) ends
+// with the next opening, with no sound of its own.
+TEST_F(JoystickConfigMenuTest, OpeningEndsACaptureLeftFromBeforeUnheard)
+{
+    ASSERT_TRUE(GameData::SetNewInputDeviceForPlayer(1, U"KEYBOARD"));  // accept SPACE
+    panel = JoystickConfigPanel::New();
+    JoystickConfigMenu& menu = *panel->GetMenu(1);
+    menu.MoveCursorToOption(JoystickConfigMenu::kRowAccept);
+    menu.ShowOverMsg(U"PRESS ANY KEY...", kOverMsgCapture, true);
+    played.clear();
+    panel->OpenForPlayer(nullptr, false, true, 0);
+    EXPECT_EQ(played, std::vector<int>{kSfxPanelOpen});
+    Wait(30);
+    EXPECT_FALSE(menu.OverMsgVisible());
+    Tap(kKeyQ);
+    EXPECT_EQ(GameData::player1->GetInputMapping()->GetKey(kActionAccept), U"SPACE");
+}
+
 }  // namespace zelka

@@ -288,4 +288,24 @@ TEST_F(SettingsMenuTest, VolumesStepByTenFromAStoredFiveAndBackRestoresThemAndWr
     EXPECT_EQ(storedMusic(), U"60");
 }
 
+// BACK restores the volumes and folds the panel away: keys in the fold neither move the
+// cursor nor change a volume behind the restored one, nor close it again.
+TEST_F(SettingsMenuTest, FoldingPanelTakesNoInput)
+{
+    GameData::options->sfxVolume = 50;
+    Reopen();
+    Accept(SettingsMenu::kRowBack);
+    ASSERT_TRUE(panel->IsAnimating());
+    played.clear();
+    Hit({kActionCancel});
+    Hit({kActionUp});       // onto APPLY, then the effects row
+    Hit({kActionUp});
+    Hit({kActionLeft});
+    EXPECT_EQ(menu->GetSelectedOption(), SettingsMenu::kRowBack);
+    EXPECT_EQ(GameData::options->sfxVolume, 50);
+    EXPECT_TRUE(played.empty());
+    Wait(30);
+    EXPECT_FALSE(panel->IsVisible());
+}
+
 }  // namespace zelka

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Panel.h"
 #include "screens/menus/GameModeMenuOption.h"
+#include "screens/menus/JoystickConfigPanel.h"
 #include "screens/menus/MultiMenuOption.h"
 #include "screens/title/HowToPlay.h"
 #include "services/config/GlobalOptions.h"
@@ -269,6 +270,36 @@ TEST_F(TitleStageTest, FirstRunGuideOpensByItselfOnceAndItsSecondChoiceOpensTheC
     LoadTitle();
     Steps(100);
     EXPECT_FALSE(Title().GetHowToPlayPanel());
+}
+
+// EXIT on the controls, then Right 64 ms into their fold: the key starts no capture, and
+// the next CONTROLS opens on the device row with nothing waiting.
+TEST_F(TitleStageTest, ControlsTakeNoKeyWhileTheyFoldAway)
+{
+    LoadTitle();
+    OpenMenu();
+    WaitForSlide();
+    Press(kKeyRight);   // CONTROLS
+    WaitForSlide();
+    Press(kKeySpace);
+    auto& controls = dynamic_cast<JoystickConfigPanel&>(*Title().GetInputConfigPanel());
+    const JoystickConfigMenu& menu = *controls.GetMenu(1);
+    Steps(30);
+    Press(kKeyUp);      // from the device row up to EXIT
+    ASSERT_EQ(menu.GetSelectedOption(), JoystickConfigMenu::kRowExit);
+    Press(kKeySpace);
+    Steps(3);
+    ASSERT_TRUE(controls.IsAnimating());
+    Press(kKeyRight);
+    Steps(30);
+    EXPECT_FALSE(controls.IsVisible());
+    EXPECT_FALSE(menu.OverMsgVisible());
+
+    Press(kKeySpace);   // CONTROLS again
+    Steps(30);
+    ASSERT_TRUE(controls.IsVisible());
+    EXPECT_FALSE(menu.OverMsgVisible());
+    EXPECT_EQ(menu.GetSelectedOption(), JoystickConfigMenu::kRowDevice);
 }
 
 }  // namespace
