@@ -90,6 +90,11 @@ float Panel::GetHeight() const { return content_ ? content_->GetHeight() : 0.0f;
 
 bool Panel::IsFullyOpen() const { return visible && PropertyValue() != closedValue_; }
 
+bool Panel::IsClosing() const
+{
+    return visible && animating_ && tween_->GetEnd() == closedValue_;
+}
+
 void Panel::Update(int ms)
 {
     if (!enabled) {

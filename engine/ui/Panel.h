@@ -34,9 +34,11 @@ public:
     float GetHeight() const override;
     void Update(int ms) override;
 
-    float GetClosedValue() const { return closedValue_; }
     bool IsOpen() const { return visible; }
     bool IsAnimating() const { return animating_; }
+    // Visible and easing back to its closed value: what it shows is on its way out, and a
+    // key meant for it should not act unseen.
+    bool IsClosing() const;
     // Open and moved away from the closed value.
     bool IsFullyOpen() const;
 

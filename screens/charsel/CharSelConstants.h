@@ -66,7 +66,4 @@ inline constexpr float kParamFirstY = -12.0f;
 inline constexpr float kParamRowStep = 18.0f;
 inline constexpr int kNoValueShown = -1;
 
-// ---- Lock notices: a Panel unfolding on "scale.y" from 0.
-inline constexpr float kLockNoticeClosed = 0.0f;
-
 }  // namespace zelka

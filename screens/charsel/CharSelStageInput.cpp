@@ -50,7 +50,7 @@ bool KeepNotice(GDO& root, const Ref<GDO>& current, const String& name, Place pl
     if (found && found != current) {
         if (found->visible) {
             Panel* panel = AsNoticePanel(found);
-            if (panel && !IsPanelClosing(*panel, kLockNoticeClosed)) {
+            if (panel && !panel->IsClosing()) {
                 panel->Close2(false, false);
             }
             return false;
@@ -76,15 +76,15 @@ bool Hit(const PlayerData* player, int action)
     return player && player->GetInputMapping() && player->GetInputMapping()->InputHit(action);
 }
 
-bool IsClosing(const Panel* panel, float closedValue)
+bool IsClosing(const Panel* panel)
 {
-    return panel && IsPanelClosing(*panel, closedValue);
+    return panel && panel->IsClosing();
 }
 
 // Visible and not on its way out.
-bool IsShown(const Panel* panel, float closedValue)
+bool IsShown(const Panel* panel)
 {
-    return panel && panel->IsOpen() && !IsPanelClosing(*panel, closedValue);
+    return panel && panel->IsOpen() && !panel->IsClosing();
 }
 
 void OpenNoticeIfClosed(const Ref<GDO>& notice)
@@ -103,11 +103,11 @@ void CharSelStage::Update(int ms)
         if (GameData::Is2PMode() && wins_[1]) {
             wins_[1]->visible = player2 && player2->GetInputMapping();
         }
-        if (IsShown(settingsPanel_.get(), kChoicePanelClosedY)) {
+        if (IsShown(settingsPanel_.get())) {
             UpdateSettings();
-        } else if (IsShown(worldPanel_.get(), kChoicePanelClosedY) &&
+        } else if (IsShown(worldPanel_.get()) &&
                    (!settingsPanel_ || !settingsPanel_->IsOpen() ||
-                    IsClosing(settingsPanel_.get(), kChoicePanelClosedY))) {
+                    IsClosing(settingsPanel_.get()))) {
             UpdateWorld();
         } else if (!worldPanel_->IsOpen() && (!settingsPanel_ || !settingsPanel_->IsOpen())) {
             UpdateCharacters();
@@ -235,7 +235,7 @@ void CharSelStage::CancelSide(const PlayerData* player, int i)
     CharRoulette& roulette = *roulettes_[i];
     if (Panel* notice = AsNoticePanel(roulette.GetLockNotice(roulette.GetSelected()));
         notice && notice->IsOpen()) {
-        if (!IsPanelClosing(*notice, kLockNoticeClosed)) {
+        if (!notice->IsClosing()) {
             notice->Close2(false, true);
         }
         return;
@@ -298,7 +298,7 @@ void CharSelStage::UpdateWorld()
     } else if (Hit(player1, kActionCancel)) {
         const Ref<GDO> shown = worldRoot_->GetChildByName(kWorldNoticeName);
         if (Panel* notice = AsNoticePanel(shown);
-            notice && notice->IsOpen() && !IsPanelClosing(*notice, kLockNoticeClosed)) {
+            notice && notice->IsOpen() && !notice->IsClosing()) {
             notice->Close2(false, true);
             return;
         }

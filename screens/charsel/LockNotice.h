@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "screens/app/PanelState.h"
 
 namespace zelka {
 

@@ -10,7 +10,6 @@
 #include "services/mapping/BothPlayersInput.h"
 #include "services/mapping/InputMapping.h"
 #include "services/player/PlayerData.h"
-#include "screens/app/PanelState.h"
 #include "screens/menus/MenuConstants.h"
 
 #include <utility>
@@ -196,7 +195,7 @@ void MenuWithOptions::CloseEnclosingPanel() const
 bool MenuWithOptions::IsEnclosingPanelClosing() const
 {
     const Panel* panel = EnclosingPanel();
-    return panel != nullptr && IsPanelClosing(*panel, panel->GetClosedValue());
+    return panel != nullptr && panel->IsClosing();
 }
 
 }  // namespace zelka

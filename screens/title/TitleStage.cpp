@@ -23,7 +23,6 @@
 #include "services/player/PlayerData.h"
 #include "services/roster/Roster.h"
 #include "screens/app/AppConstants.h"
-#include "screens/app/PanelState.h"
 #include "screens/app/ZELKA.h"
 #include "screens/menus/GameModeMenuOption.h"
 #include "screens/menus/GameModesMultiOption.h"
@@ -404,7 +403,7 @@ void TitleStage::UpdateMenuInput()
     if (statsPanel_ && statsPanel_->IsOpen()) {
         // Only the panel listens. A press while it unfolds folds it back; one while it
         // already folds away has nothing left to do.
-        if ((accept || cancel || start) && !IsPanelClosing(*statsPanel_, kStatsPanelClosed)) {
+        if ((accept || cancel || start) && !statsPanel_->IsClosing()) {
             statsPanel_->Close2(false, true);
         }
         return;

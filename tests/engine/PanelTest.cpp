@@ -102,6 +102,33 @@ TEST_F(PanelTest, OpenAndCloseFollowTheStateTable)
     EXPECT_TRUE(Played().empty());   // both asked for no sound
 }
 
+// Closing covers the whole way back, up to the update that hides the panel, and nothing
+// else: not the opening, not the open panel, not a reopening begun mid-fold.
+TEST_F(PanelTest, ClosingLastsFromTheCloseUntilThePanelHides)
+{
+    panel_->Open(false, false, 0);
+    EXPECT_FALSE(panel_->IsClosing());
+    RunOut();
+    EXPECT_FALSE(panel_->IsClosing());
+
+    panel_->Close2(false, false);
+    int closingUpdates = 0;
+    for (int i = 0; i < 100 && panel_->IsOpen(); ++i) {
+        closingUpdates += panel_->IsClosing() ? 1 : 0;
+        panel_->Update(kStepMs);
+    }
+    EXPECT_FALSE(panel_->IsClosing());
+    // 100 ms at the update step, then the update that finds the tween stopped.
+    EXPECT_EQ(closingUpdates, (100 + kStepMs - 1) / kStepMs + 1);
+
+    panel_->Open(true, false, 0);
+    RunOut();
+    panel_->Close2(false, false);
+    panel_->Update(kStepMs);
+    panel_->Open(false, false, 0);
+    EXPECT_FALSE(panel_->IsClosing());
+}
+
 TEST_F(PanelTest, DelayedOpenHoldsTheClosedValueThenEasesOpen)
 {
     panel_->Open(false, true, 200);
