@@ -468,6 +468,7 @@ void AILogic::ProcessShovelTrip(int ms)
     const int targetR = shovelTarget_ / columns_;
     const bool arrived = stage_->tileC == targetC && stage_->tileR == targetR;
     if (shovelMs_ <= 0 || arrived) {
+        shovelTarget_ = -1;   // over: refused there, it must not be drawn back to the target
         ComeUpNearest();
         return;
     }
