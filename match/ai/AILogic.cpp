@@ -396,8 +396,9 @@ bool AILogic::StartDetour(int c, int r)
         for (const int dir : kOrderLRUD) {
             const int nc = ic + kDirStepC[dir];
             const int nr = ir + kDirStepR[dir];
-            if (GetCellIfValid(nc, nr) != nullptr && seen_[static_cast<size_t>(Index(nc, nr))] == 0) {
-                seen_[static_cast<size_t>(Index(nc, nr))] = 1;
+            const auto n = static_cast<size_t>(Index(nc, nr));
+            if (GetCellIfValid(nc, nr) != nullptr && seen_[n] == 0) {
+                seen_[n] = 1;
                 queue_.push_back(Index(nc, nr));
             }
         }
@@ -416,8 +417,9 @@ bool AILogic::StartDetour(int c, int r)
         for (const int dir : kOrderLRUD) {
             const int nc = i % columns_ + kDirStepC[dir];
             const int nr = i / columns_ + kDirStepR[dir];
-            if (GetCellIfValid(nc, nr) != nullptr && detourDist_[static_cast<size_t>(Index(nc, nr))] < 0) {
-                detourDist_[static_cast<size_t>(Index(nc, nr))] = detourDist_[static_cast<size_t>(i)] + 1;
+            const auto n = static_cast<size_t>(Index(nc, nr));
+            if (GetCellIfValid(nc, nr) != nullptr && detourDist_[n] < 0) {
+                detourDist_[n] = detourDist_[static_cast<size_t>(i)] + 1;
                 queue_.push_back(Index(nc, nr));
             }
         }
@@ -504,8 +506,9 @@ void AILogic::ComeUpNearest()
         for (const int dir : kOrderLRUD) {
             const int nc = i % columns_ + kDirStepC[dir];
             const int nr = i / columns_ + kDirStepR[dir];
-            if (IsInterior(nc, nr) && seen_[static_cast<size_t>(Index(nc, nr))] == 0) {
-                seen_[static_cast<size_t>(Index(nc, nr))] = i == start ? 1 + dir : seen_[static_cast<size_t>(i)];
+            const auto n = static_cast<size_t>(Index(nc, nr));
+            if (IsInterior(nc, nr) && seen_[n] == 0) {
+                seen_[n] = i == start ? 1 + dir : seen_[static_cast<size_t>(i)];
                 queue_.push_back(Index(nc, nr));
             }
         }

@@ -94,7 +94,9 @@ void AILogic::UseItemUnderCursor()
 {
     ItemStack& stack = *stage_->itemStack;
     const int cursor = stack.GetCursorPos();
-    if (cursor < 0 || stack.IsDynamicItem(cursor) || stack.GetItemType(cursor) != kItemMightyShovel) {
+    const bool plainShovel = cursor >= 0 && !stack.IsDynamicItem(cursor) &&
+                             stack.GetItemType(cursor) == kItemMightyShovel;
+    if (!plainShovel) {
         stage_->UseCurrentItem();
         return;
     }

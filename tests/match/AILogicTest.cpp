@@ -547,7 +547,8 @@ protected:
         me_->itemStack->Add(kItemMightyShovel, 0);
         random::Seed = SeedWhere({Below(600)});   // a turbo shown scores
         Think(13);
-        ASSERT_EQ(std::pair(ai_->GetChosenSlot(), me_->itemStack->IsDynamicItem(0)), std::pair(0, true));
+        ASSERT_EQ(std::pair(ai_->GetChosenSlot(), me_->itemStack->IsDynamicItem(0)),
+                  std::pair(0, true));
         me_->itemStack->MoveCursor(1);
     }
 };
@@ -598,7 +599,8 @@ TEST_F(AILogicShovelTest, ShovelUsedThroughTheRouletteTunnelsToItsOwnTarget)
     RouletteChosenShovelUnderCursor(kItemMightyShovel);   // 180 either way: slot 0 first
     Think(13);
     ASSERT_EQ(me_->used.back(), kItemMightyShovel);
-    EXPECT_EQ(std::pair(ai_->GetShovelTarget(), ai_->GetShovelTimer()), std::pair(Index(1, 3), 4000));
+    EXPECT_EQ(std::pair(ai_->GetShovelTarget(), ai_->GetShovelTimer()),
+              std::pair(Index(1, 3), 4000));
     EXPECT_TRUE(me_->itemStack->IsDynamicItem(0));   // the roulette still cycles
     const int n = StepUntilWalking();
     EXPECT_LT(n * kStep, 4000);
@@ -614,13 +616,17 @@ TEST_F(AILogicShovelTest, ShovelThroughTheRouletteWithNoTunnelWorthItIsNotDug)
     BuildWide();
     TripThenHammer();
     Put(15, 5, kItemTreasure);
+    const auto inOpening = [&] {
+        const float y = me_->character->position->y;
+        return me_->tileC == 13 && std::fabs(y - maze_->TileCenterY(4)) < 2;
+    };
     int n = 0;
-    const float centreY = maze_->TileCenterY(4);
-    for (; n < 1000 && !(me_->tileC == 13 && std::fabs(me_->character->position->y - centreY) < 2); ++n) Step();
+    for (; n < 1000 && !inOpening(); ++n) Step();
     ASSERT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(13, 4));
     RouletteChosenShovelUnderCursor(kItemTurboSneakers);
     Think(13);
-    EXPECT_EQ(std::pair(me_->itemStack->GetCursorPos(), me_->character->IsWalking()), std::pair(0, true));
+    EXPECT_EQ(std::pair(me_->itemStack->GetCursorPos(), me_->character->IsWalking()),
+              std::pair(0, true));
     Think(13);
     EXPECT_FALSE(me_->itemStack->IsDynamicItem(0));   // stopped on its turbo
     for (n = 0; n < 60000 / kStep && !(me_->tileC == 15 && me_->tileR == 5); ++n) {

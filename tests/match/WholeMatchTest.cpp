@@ -48,7 +48,8 @@ protected:
     }
 
     // Both characters' positions after every update; `each` runs after every update.
-    std::vector<float> Play(int mode, uint32_t seed, int most, const std::function<void()>& each = {})
+    std::vector<float> Play(int mode, uint32_t seed, int most,
+                            const std::function<void()>& each = {})
     {
         random::Seed = seed;
         Load(mode, GameData::gameSettings->GetTime());
@@ -158,8 +159,9 @@ protected:
                 const int nc = c + kDirStepC[dir];
                 const int nr = r + kDirStepR[dir];
                 const int n = nc + nr * cols;
-                if (maze.IsBorder(nc, nr) || !maze.IsCellPosValid(nc, nr) || seen[static_cast<size_t>(n)] ||
-                    maze.IsWall(nc, nr) || (trapsUp && maze.IsTrapFloor(nc, nr))) {
+                if (maze.IsBorder(nc, nr) || !maze.IsCellPosValid(nc, nr) ||
+                    seen[static_cast<size_t>(n)] || maze.IsWall(nc, nr) ||
+                    (trapsUp && maze.IsTrapFloor(nc, nr))) {
                     continue;
                 }
                 seen[static_cast<size_t>(n)] = 1;
@@ -176,7 +178,8 @@ protected:
             const PlayerStageData& data = *stage_->GetPlayer(player);
             const Character& ch = *data.character;
             Vector& last = last_[player - 1];
-            const bool still = std::fabs(ch.position->x - last.x) + std::fabs(ch.position->y - last.y) < 1e-3f;
+            const bool still =
+                std::fabs(ch.position->x - last.x) + std::fabs(ch.position->y - last.y) < 1e-3f;
             last = *ch.position;
             const int debuff = ch.GetCurrentDeBuff();
             const bool stands = still && ch.IsWalking() && debuff != kDebuffFrozen &&
@@ -186,9 +189,9 @@ protected:
             standing = stands ? standing + kMatchStepMs : 0;
             if (standing > longestStand_) {
                 longestStand_ = standing;
-                where_ = "player " + std::to_string(player) + " on tile " + std::to_string(data.tileC) +
-                         ", " + std::to_string(data.tileR) + " until " + std::to_string(stage_->GetTime()) +
-                         " ms before the end";
+                where_ = "player " + std::to_string(player) + " on tile " +
+                         std::to_string(data.tileC) + ", " + std::to_string(data.tileR) +
+                         " until " + std::to_string(stage_->GetTime()) + " ms before the end";
             }
             int& below = below_[player - 1];
             below = ch.IsDigging() ? below + kMatchStepMs : 0;
@@ -240,7 +243,8 @@ TEST_P(WholeVersusWatch, WithAnItemEveryThreeSecondsNoComputerStaysBelowGround)
     EXPECT_LE(longestStand_, 2000) << where_;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeVersusWatch, ::testing::Values(1, 9, 14, 18, 21, 22, 24, 28, 39, 53, 56),
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeVersusWatch,
+                         ::testing::Values(1, 9, 14, 18, 21, 22, 24, 28, 39, 53, 56),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST_F(WholeMatch, SameSeedGivesTheSameMatchUpdateForUpdate)
