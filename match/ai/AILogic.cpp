@@ -10,6 +10,7 @@
 #include "match/items/Item.h"
 #include "match/items/ItemConstants.h"
 #include "match/items/ItemEffects.h"
+#include "match/items/ItemUser.h"
 #include "match/items/PlayerItemUser.h"
 #include "match/maze/GameMaze.h"
 #include "match/maze/ItemSpawnData.h"
@@ -18,6 +19,7 @@
 #include "services/player/PlayerData.h"
 
 #include <cassert>
+#include <climits>
 #include <string>
 
 namespace zelka {
@@ -35,6 +37,39 @@ int DirToward(int from, int to, int less, int more)
 {
     return to < from ? less : more;
 }
+
+// A player standing on a given tile that only notes whether ItemEffects::SafeResurface would
+// bring it up there, so the rule is asked rather than restated. It reports itself walking,
+// so the effect neither resurfaces it nor plays a sound.
+class ComeUpProbe final : public ItemUser {
+public:
+    ComeUpProbe(PlayerData& player, int c, int r) : player_(player), c_(c), r_(r) {}
+
+    PlayerData& GetPlayerData() override { return player_; }
+    ItemStack* GetItemStack() override { return nullptr; }
+    int GetPlayerNumber() const override { return 0; }
+    int GetTileC() const override { return c_; }
+    int GetTileR() const override { return r_; }
+    int GetCharacterState() const override { return kCharWalking; }
+    int GetCurrentBuff() const override { return kBuffNone; }
+    int GetCurrentDeBuff() const override { return kBuffNone; }
+    void SetCurrentBuff(int /*type*/, int /*ms*/) override {}
+    void SetCurrentDebuff(int /*type*/, int /*ms*/) override {}
+    void Dig() override {}
+    void Teleport(float /*x*/, float /*y*/) override {}
+    void MoveToTileCentre() override { allowed = true; }
+    void Resurface() override {}
+    void ShowMessage(const String& /*text*/, bool /*big*/) override {}
+    void ShakeFace(int /*ms*/) override {}
+    void QuakeWindow(int /*ms*/) override {}
+
+    bool allowed = false;
+
+private:
+    PlayerData& player_;
+    int c_;
+    int r_;
+};
 }  // namespace
 
 Ref<AILogic> AILogic::New(PlayerStageData* stage, PlayerStageData* opponent)
@@ -55,6 +90,9 @@ Ref<AILogic> AILogic::New(PlayerStageData* stage, PlayerStageData* opponent)
     const size_t tiles = static_cast<size_t>(logic->columns_) * static_cast<size_t>(logic->rows_);
     logic->cells_.resize(tiles);
     logic->stack_.resize(tiles + 1);
+    logic->detourDist_.assign(tiles, -1);
+    logic->queue_.reserve(tiles);
+    logic->seen_.reserve(tiles);
     return logic;
 }
 
@@ -143,6 +181,7 @@ bool AILogic::ItemTypeAt(int c, int r, int& type) const
 void AILogic::_RecomputeTarget(bool blockWalls, bool blockTraps)
 {
     recompute_ = false;
+    detourTarget_ = -1;   // every plan ends a detour: the new one may give a way on
     const GameMaze& maze = *stage_->maze;
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c) {
@@ -271,9 +310,13 @@ void AILogic::ProcessMovement(int ms)
 {
     Character& ch = *stage_->character;
     if (ch.IsDigging()) {
+        detourTarget_ = -1;
         ProcessShovelTrip(ms);
         return;
     }
+    // Walking (or teleporting): any trip is over, and its target with it.
+    shovelTarget_ = -1;
+    shovelMs_ = 0;
     const bool trapsUp = IsTrapsUp();
     const bool wallBreaker = ch.GetCurrentBuff() == kBuffWallBreaker;
     if (trapsUp != plannedTrapsUp_ || wallBreaker != plannedWallBreaker_ || recompute_) {
@@ -285,7 +328,7 @@ void AILogic::ProcessMovement(int ms)
     if (sinceDecision_ < decisionMs_) {
         sinceDecision_ += ms;
     } else {
-        lastDirection_ = StatusAwareDirection(GetDirectionFromCell(stage_->tileC, stage_->tileR));
+        lastDirection_ = StatusAwareDirection(PlannedDirection());
         sinceDecision_ = 0;
     }
     if (lastDirection_ == kDirNone) {
@@ -295,16 +338,140 @@ void AILogic::ProcessMovement(int ms)
     }
 }
 
-// Underground after a shovel use: columns first, then rows, straight for the target.
+// The spreading can strand a tile: a later source takes over the only neighbour that led
+// from it towards its own source without improving the tile itself, so no neighbour leads
+// on to that source in fewer steps (likewise beside a source on a raised trap floor, or on
+// a trap floor that rose under the character). GetDirectionFromCell gives none there, and
+// every re-plan gives the same map: the character would stand until some item changed.
+// Only there the AI heads for the nearest live item through free tiles instead, and keeps
+// to that detour (the field on the way may lead straight back) until the item is reached
+// or gone, or the next plan.
+int AILogic::PlannedDirection()
+{
+    const int c = stage_->tileC;
+    const int r = stage_->tileR;
+    if (detourTarget_ >= 0) {
+        const int step = DetourStep(c, r);
+        if (step != kDirNone) {
+            return step;
+        }
+        detourTarget_ = -1;
+    }
+    const int dir = GetDirectionFromCell(c, r);
+    if (dir != kDirNone || !IsInterior(c, r)) {
+        return dir;
+    }
+    const ItemInfo& here = GetItemInfo(c, r);
+    if (here.source == Index(c, r) && here.value != 0) {
+        return kDirNone;   // on its own source
+    }
+    if (!StartDetour(c, r)) {
+        return kDirNone;   // nothing to go for: it stands and re-plans
+    }
+    const int step = DetourStep(c, r);
+    if (step == kDirNone) {
+        detourTarget_ = -1;
+    }
+    return step;
+}
+
+bool AILogic::StartDetour(int c, int r)
+{
+    const size_t tiles = cells_.size();
+    const int start = Index(c, r);
+    seen_.assign(tiles, 0);
+    queue_.clear();
+    queue_.push_back(start);
+    seen_[static_cast<size_t>(start)] = 1;
+    int target = -1;
+    int type = 0;
+    for (size_t head = 0; head < queue_.size() && target < 0; ++head) {
+        const int i = queue_[head];
+        const int ic = i % columns_;
+        const int ir = i / columns_;
+        if (i != start && ItemTypeAt(ic, ir, type)) {
+            target = i;
+            break;
+        }
+        for (const int dir : kOrderLRUD) {
+            const int nc = ic + kDirStepC[dir];
+            const int nr = ir + kDirStepR[dir];
+            const auto n = static_cast<size_t>(Index(nc, nr));
+            if (GetCellIfValid(nc, nr) != nullptr && seen_[n] == 0) {
+                seen_[n] = 1;
+                queue_.push_back(Index(nc, nr));
+            }
+        }
+    }
+    if (target < 0) {
+        return false;
+    }
+    // Each free tile's distance from the target, so that every later step goes one closer.
+    detourTarget_ = target;
+    detourDist_.assign(tiles, -1);
+    detourDist_[static_cast<size_t>(target)] = 0;
+    queue_.clear();
+    queue_.push_back(target);
+    for (size_t head = 0; head < queue_.size(); ++head) {
+        const int i = queue_[head];
+        for (const int dir : kOrderLRUD) {
+            const int nc = i % columns_ + kDirStepC[dir];
+            const int nr = i / columns_ + kDirStepR[dir];
+            const auto n = static_cast<size_t>(Index(nc, nr));
+            if (GetCellIfValid(nc, nr) != nullptr && detourDist_[n] < 0) {
+                detourDist_[n] = detourDist_[static_cast<size_t>(i)] + 1;
+                queue_.push_back(Index(nc, nr));
+            }
+        }
+    }
+    return true;
+}
+
+// The neighbour closest to the target, left, right, up, down on ties; from a tile off the
+// free tiles (a trap floor that rose under the character) any free neighbour on the way.
+int AILogic::DetourStep(int c, int r) const
+{
+    if (detourTarget_ < 0 || !IsInterior(c, r) || Index(c, r) == detourTarget_) {
+        return kDirNone;
+    }
+    int type = 0;
+    if (!ItemTypeAt(detourTarget_ % columns_, detourTarget_ / columns_, type)) {
+        return kDirNone;   // taken or expired
+    }
+    const int own = detourDist_[static_cast<size_t>(Index(c, r))];
+    int best = kDirNone;
+    int bestDist = own < 0 ? INT_MAX : own;
+    for (const int dir : kOrderLRUD) {
+        const int nc = c + kDirStepC[dir];
+        const int nr = r + kDirStepR[dir];
+        if (!IsInterior(nc, nr)) {
+            continue;
+        }
+        const int d = detourDist_[static_cast<size_t>(Index(nc, nr))];
+        if (d >= 0 && d < bestDist) {
+            best = dir;
+            bestDist = d;
+        }
+    }
+    return best;
+}
+
+// Underground after a shovel use: columns first, then rows, straight for the target. When
+// the trip is over, or a dig started without a target, it comes up where it may.
 void AILogic::ProcessShovelTrip(int ms)
 {
     Character& ch = *stage_->character;
-    const int targetC = columns_ > 0 && shovelTarget_ >= 0 ? shovelTarget_ % columns_ : stage_->tileC;
-    const int targetR = columns_ > 0 && shovelTarget_ >= 0 ? shovelTarget_ / columns_ : stage_->tileR;
-    const bool arrived = stage_->tileC == targetC && stage_->tileR == targetR;
     shovelMs_ -= ms;
+    if (shovelTarget_ < 0 || columns_ <= 0) {
+        ComeUpNearest();
+        return;
+    }
+    const int targetC = shovelTarget_ % columns_;
+    const int targetR = shovelTarget_ / columns_;
+    const bool arrived = stage_->tileC == targetC && stage_->tileR == targetR;
     if (shovelMs_ <= 0 || arrived) {
-        SafeResurface();   // refused under a wall or a raised trap: asked again next update
+        shovelTarget_ = -1;   // over: refused there, it must not be drawn back to the target
+        ComeUpNearest();
         return;
     }
     if (stage_->tileC != targetC) {
@@ -312,6 +479,51 @@ void AILogic::ProcessShovelTrip(int ms)
     } else {
         ch.SetDirection(DirToward(stage_->tileR, targetR, kDirUp, kDirDown));
     }
+}
+
+// Asking SafeResurface alone is refused under a wall or a raised trap floor, and the
+// character would tunnel on in its last direction, by the border for the rest of the match.
+// So it heads for the nearest tile where it may come up (underground it passes under
+// walls), left, right, up, down on ties.
+void AILogic::ComeUpNearest()
+{
+    SafeResurface();
+    Character& ch = *stage_->character;
+    if (ch.GetState() != kCharUnderground || !IsInterior(stage_->tileC, stage_->tileR)) {
+        return;   // coming up (or still going down)
+    }
+    const int start = Index(stage_->tileC, stage_->tileR);
+    seen_.assign(cells_.size(), 0);   // 1 + the first step's direction
+    queue_.clear();
+    queue_.push_back(start);
+    seen_[static_cast<size_t>(start)] = 1 + kDirCount;
+    for (size_t head = 0; head < queue_.size(); ++head) {
+        const int i = queue_[head];
+        if (i != start && MayComeUpAt(i % columns_, i / columns_)) {
+            ch.SetDirection(seen_[static_cast<size_t>(i)] - 1);
+            return;
+        }
+        for (const int dir : kOrderLRUD) {
+            const int nc = i % columns_ + kDirStepC[dir];
+            const int nr = i / columns_ + kDirStepR[dir];
+            const auto n = static_cast<size_t>(Index(nc, nr));
+            if (IsInterior(nc, nr) && seen_[n] == 0) {
+                seen_[n] = i == start ? 1 + dir : seen_[static_cast<size_t>(i)];
+                queue_.push_back(Index(nc, nr));
+            }
+        }
+    }
+}
+
+bool AILogic::MayComeUpAt(int c, int r) const
+{
+    if (stage_->playerData == nullptr) {
+        return false;   // SafeResurface below needs the player too
+    }
+    ComeUpProbe probe(*stage_->playerData, c, r);
+    GameItemMaze maze(*stage_->maze);
+    ItemEffects::SafeResurface(probe, maze);
+    return probe.allowed;
 }
 
 void AILogic::SafeResurface()

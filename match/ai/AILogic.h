@@ -24,9 +24,11 @@ struct ItemInfo {
 };
 
 // The computer's control of one character. Every item on the map spreads its worth along
-// the corridors, averaged per step; the character walks downhill towards the best source,
-// re-plans when the maze or its own abilities change, and every 200 ms picks an item of its
-// stack to use, steering the stack's cursor to it one slot at a time. It acts only as a
+// the corridors, averaged per step; the character walks downhill towards the best source
+// (or, on a tile the field leads nowhere from, to the nearest item), re-plans when the maze
+// or its own abilities change, and every 200 ms picks an item of its stack to use, steering
+// the stack's cursor to it one slot at a time. A shovel trip tunnels to its target and comes
+// up there, or after 4000 ms at the nearest tile that allows it. It acts only as a
 // player would: turns (SetDirection), item uses and resurfacing.
 //
 // Reads its own and the opponent's PlayerStageData; both outlive the cog. Draws from the
@@ -92,14 +94,39 @@ public:
     int GetShovelTarget() const { return shovelTarget_; }   // tile index, -1 none
     int GetShovelTimer() const { return shovelMs_; }
     int GetTimeSinceLastUse() const { return sinceUse_; }
+    int GetDetourTarget() const { return detourTarget_; }    // tile index, -1 none
+
+    // Whether the character may come up from underground on tile (c, r): the rule of
+    // ItemEffects::SafeResurface, asked without moving anything.
+    bool MayComeUpAt(int c, int r) const;
 
 private:
     void ProcessMovement(int ms);
+    // GetDirectionFromCell at the character's tile or, where that gives none on a tile that
+    // does not hold its own source, the detour's.
+    int PlannedDirection();
+    // Chooses the live item nearest to (c, r) through free tiles as the detour target and
+    // lays out the way to it; false when there is none.
+    bool StartDetour(int c, int r);
+    // The next step of the detour from (c, r); -1 when the detour is over (target reached
+    // or gone) or (c, r) is off its way.
+    int DetourStep(int c, int r) const;
     void ProcessShovelTrip(int ms);
+    // Underground with no trip to follow (over, or never given a target): up here when
+    // allowed, else on towards the nearest tile where it is.
+    void ComeUpNearest();
     void ProcessItems(int ms);
     // The item pass proper, once the 200 ms tick has come.
     void ItemTick();
+    // The chosen slot holds a cycling roulette: the item under the cursor goes at once,
+    // a shovel there as a chosen shovel does.
+    void UseItemUnderCursor();
     void UseChosenItem();
+    // The best shovel direction at the character's tile, setting the target two tiles that
+    // way; -1 (target untouched) when no tunnel is worth digging.
+    int AimShovel();
+    // After a successful use: a shovel that dug starts the trip (timer, turn to the target).
+    void StartShovelTrip(int shovelDir);
     int ScoreItem(int type, const PlayerStageData* opponent);
     bool IsNearTraps(const PlayerStageData& player) const;
     const PlayerStageData* Opponent() const;
@@ -132,8 +159,15 @@ private:
     int sinceUse_ = 0;                      // ms since the last item use
     int chosenType_ = -1;
     int chosenSlot_ = -1;
-    int shovelTarget_ = -1;                 // tile index
+    int shovelTarget_ = -1;                 // tile index; -1 outside a trip
     int shovelMs_ = 0;
+    // Where the field gives no way on: the live item aimed at (tile index, -1 none),
+    // kept until it is reached or gone or the next plan; and each tile's distance from it
+    // through free tiles (-1 off the way).
+    int detourTarget_ = -1;
+    std::vector<int> detourDist_;
+    std::vector<int> queue_;                // breadth-first searches
+    std::vector<int> seen_;
 };
 
 }  // namespace zelka

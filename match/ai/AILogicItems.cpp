@@ -69,7 +69,7 @@ void AILogic::ItemTick()
 {
     ItemStack& stack = *stage_->itemStack;
     if (chosenType_ != kItemNone && stack.IsDynamicItem(chosenSlot_)) {
-        stage_->UseCurrentItem();   // uses the item under the cursor, the roulette or not
+        UseItemUnderCursor();
         return;
     }
     const int found = chosenType_ == kItemNone ? -1 : stack.FindCloserItemOfType(chosenType_, 1);
@@ -85,9 +85,38 @@ void AILogic::ItemTick()
     chosenType_ = chosenSlot_ >= 0 ? stack.GetItemType(chosenSlot_) : kItemNone;
 }
 
+// Whatever lies under the cursor goes, the roulette or not. A shovel there would dig with no
+// target of its own (heading for an earlier trip's, or none), so it goes as a chosen shovel
+// does: near a tile centre, through a wall worth tunnelling. Without such a wall it is not
+// dug; the cursor moves on one slot instead, towards the roulette, as the search for a
+// chosen item does.
+void AILogic::UseItemUnderCursor()
+{
+    ItemStack& stack = *stage_->itemStack;
+    const int cursor = stack.GetCursorPos();
+    const bool plainShovel = cursor >= 0 && !stack.IsDynamicItem(cursor) &&
+                             stack.GetItemType(cursor) == kItemMightyShovel;
+    if (!plainShovel) {
+        stage_->UseCurrentItem();
+        return;
+    }
+    const Character& ch = *stage_->character;
+    if (!stage_->maze->CoordIsNearTileCenter(ch.position->x, ch.position->y)) {
+        return;   // try again next pass
+    }
+    const int shovelDir = AimShovel();
+    if (shovelDir == kDirNone) {
+        stack.MoveCursor(1);
+        return;
+    }
+    if (stage_->UseCurrentItem()) {
+        StartShovelTrip(shovelDir);
+    }
+}
+
 void AILogic::UseChosenItem()
 {
-    Character& ch = *stage_->character;
+    const Character& ch = *stage_->character;
     int shovelDir = kDirNone;
     if (chosenType_ == kItemTrapSwitch) {
         const PlayerStageData* opponent = Opponent();
@@ -100,25 +129,42 @@ void AILogic::UseChosenItem()
         if (!stage_->maze->CoordIsNearTileCenter(ch.position->x, ch.position->y)) {
             return;   // try again next pass
         }
-        shovelDir = GetBestShovelDirection(stage_->tileC, stage_->tileR);
+        shovelDir = AimShovel();
         if (shovelDir == kDirNone) {
             chosenType_ = kItemNone;
             chosenSlot_ = -1;
             return;
         }
-        shovelTarget_ = Index(stage_->tileC + kShovelReach * kDirStepC[shovelDir],
-                              stage_->tileR + kShovelReach * kDirStepR[shovelDir]);
     }
     if (!stage_->UseCurrentItem()) {
         return;   // the choice stays: the next pass tries again
     }
-    shovelMs_ = kShovelTripMs;
-    if (shovelDir != kDirNone) {
-        ch.SetDirection(shovelDir);
-    }
+    StartShovelTrip(shovelDir);
     chosenType_ = kItemNone;
     chosenSlot_ = -1;
     sinceUse_ = 0;
+}
+
+int AILogic::AimShovel()
+{
+    const int dir = GetBestShovelDirection(stage_->tileC, stage_->tileR);
+    if (dir != kDirNone) {
+        shovelTarget_ = Index(stage_->tileC + kShovelReach * kDirStepC[dir],
+                              stage_->tileR + kShovelReach * kDirStepR[dir]);
+    }
+    return dir;
+}
+
+// Only a shovel that dug starts a trip, its timer and its turn; a roulette that showed the
+// shovel only stopped cycling, and other uses have no trip to time.
+void AILogic::StartShovelTrip(int shovelDir)
+{
+    Character& ch = *stage_->character;
+    if (shovelDir == kDirNone || !ch.IsDigging()) {
+        return;
+    }
+    shovelMs_ = kShovelTripMs;
+    ch.SetDirection(shovelDir);
 }
 
 int AILogic::GetBestItemToUseInInventory()

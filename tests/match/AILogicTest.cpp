@@ -265,6 +265,93 @@ TEST_F(AILogicTest, ConfusedItInvertsAQuarterOfItsChoicesAndDecidesEvery500Ms)
     EXPECT_EQ(random::Seed, mazetest::AdvanceSeed(start, 2));
 }
 
+// Five by two cells: the top row is one corridor from (1, 1) to (9, 1), open down at (7, 2)
+// and (9, 2). The roulette chest spreads after the treasure and takes (8, 1) over without
+// improving (9, 1), which keeps the treasure (9 steps) with no neighbour leading on to it.
+class AILogicStrandedTest : public AILogicTest {
+protected:
+    void BuildStranded(TilePos start)
+    {
+        auto cells = ExtendedMaze::New(5, 2);
+        for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {3, 8}, {4, 9}}) {
+            cells->RemoveWall(a, b);
+        }
+        Build(*cells, start, {1, 3});   // the opponent shut in cell 5
+        Put(1, 1, kItemTreasure);
+        Put(7, 2, kItemRoulette);
+    }
+};
+
+TEST_F(AILogicStrandedTest, OnATileTheFieldLeadsNowhereFromItWalksToTheNearestItem)
+{
+    BuildStranded({9, 3});
+    ASSERT_EQ(me_->character->GetDirection(), kDirUp);
+    ai_->_RecomputeTarget(true, false);
+    const ItemInfo& stranded = ai_->GetItemInfo(9, 1);
+    ASSERT_EQ((std::vector<int>{stranded.source, stranded.steps, ai_->GetDirectionFromCell(9, 1)}),
+              (std::vector<int>{Index(1, 1), 9, kDirNone}));
+    int reached = -1;
+    int n = 0;
+    for (; n < 10000 / kStep && !(me_->tileC == 7 && me_->tileR == 2); ++n) {
+        Step();
+        if (reached >= 0 && n == reached + 1) {
+            EXPECT_EQ(ai_->GetDetourTarget(), Index(7, 2));
+        }
+        if (reached < 0 && me_->tileC == 9 && me_->tileR == 1) reached = n;
+    }
+    ASSERT_GE(reached, 0);
+    EXPECT_LE((n - reached) * kStep, 2000);   // on the chest's tile: three tiles' walk
+    EXPECT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(7, 2));
+}
+
+// The pre-inversion of a confused AI applies to the detour's step (left) as to any other,
+// with the one draw per decision (500 ms apart): inverted by the first, kept by the second.
+TEST_F(AILogicStrandedTest, ConfusedItPreInvertsTheDetourStepWithOneDrawPerDecision)
+{
+    BuildStranded({9, 1});
+    me_->character->SetCurrentDebuff(kDebuffConfused, 5000);
+    random::Seed = SeedWhere({AtLeast(750), Below(750)});
+    const uint32_t start = random::Seed;
+    std::vector<int> seen;
+    for (int decision = 1; decision <= 2; ++decision) {
+        Think(33);
+        EXPECT_EQ(random::Seed, mazetest::AdvanceSeed(start, decision));
+        seen.push_back(ai_->GetLastDirection());
+        seen.push_back(me_->character->GetDirection());
+    }
+    // The second, inverted by the character into the border, is refused by the maze.
+    EXPECT_EQ(seen, (std::vector<int>{kDirRight, kDirLeft, kDirLeft, kDirLeft}));
+    EXPECT_FALSE(ai_->IsRecomputePending());
+}
+
+// Beside a treasure on a raised trap the field leads nowhere. The detour to the gem keeps
+// its way although the field on the way points back to the trap; once the gem is gone the
+// AI waits by the trap (nothing else to go for), and the next plan with the traps down
+// takes it onto the treasure.
+TEST_F(AILogicStrandedTest, DetourKeepsItsWayUntilTheItemGoesAndEndsWithTheNextPlan)
+{
+    auto cells = Corridor(5);
+    cells->SetCellFlag2(0, 0, kCellTrap);   // tile (1, 1)
+    Build(*cells, {4, 1}, {9, 1});
+    Put(1, 1, kItemTreasure);
+    Put(6, 1, kItemGem);
+    maze_->GetMazeBaseGDO()->ActivateBlockTraps(true);
+    const auto on = [&](int c) { return me_->tileC == c && me_->tileR == 1; };
+    int n = 0;
+    for (; n < 200 && !on(2); ++n) Step();
+    ASSERT_TRUE(on(2));
+    for (n = 0; n < 2000 / kStep && !on(6); ++n) Step();
+    ASSERT_TRUE(on(6)) << "stuck near " << me_->tileC;
+    maze_->GetMazeBaseGDO()->SetItemAtCell(6, 1, nullptr);   // taken
+    for (n = 0; n < 200; ++n) Step();
+    EXPECT_TRUE(on(2));
+    EXPECT_EQ(std::pair(ai_->GetLastDirection(), ai_->GetDetourTarget()), std::pair(kDirNone, -1));
+    EXPECT_TRUE(ai_->IsRecomputePending());
+    maze_->GetMazeBaseGDO()->ActivateBlockTraps(false);
+    for (n = 0; n < 100 && !on(1); ++n) Step();
+    EXPECT_TRUE(on(1));
+}
+
 // Only the pickaxe, turbo, ball and chain and ice wand draw, one each in slot order.
 TEST_F(AILogicTest, ItemChoiceDrawsForTheChanceItemsInSlotOrder)
 {
@@ -393,7 +480,7 @@ TEST_F(AILogicTest, TrapSwitchIsUsefulWhenOnlyOnePlayerIsNearTraps)
 class AILogicShovelTest : public AILogicTest {
 protected:
     // A U of 4 x 2 cells: the treasure on cell (0, 0) is 14 steps round, 2 through the wall.
-    void BuildU()
+    void BuildU(bool trapUnderTreasure = false)
     {
         auto cells = ExtendedMaze::New(4, 2);
         for (int x = 0; x < 3; ++x) {
@@ -401,11 +488,68 @@ protected:
             cells->RemoveWall(4 + x, 5 + x);
         }
         cells->RemoveWall(3, 7);
+        if (trapUnderTreasure) cells->SetCellFlag2(0, 0, kCellTrap);
         Build(*cells, {1, 3}, {7, 1});
+        Arm();
+    }
+    // The same U, 8 x 3 cells: the middle row goes on to the right, down through a one-tile
+    // opening at (13, 4) in the wall row and on to (15, 5); the opponent is shut in (1, 5).
+    void BuildWide()
+    {
+        auto cells = ExtendedMaze::New(8, 3);
+        for (int x = 0; x < 3; ++x) {
+            cells->RemoveWall(x, x + 1);
+            cells->RemoveWall(8 + x, 9 + x);
+        }
+        cells->RemoveWall(3, 11);
+        for (int x = 11; x < 14; ++x) cells->RemoveWall(x, x + 1);
+        cells->RemoveWall(14, 22);
+        cells->RemoveWall(22, 23);
+        Build(*cells, {1, 3}, {1, 5});
+        Arm();
+    }
+    void Arm()
+    {
         Put(1, 1, kItemTreasure);
         me_->itemStack->Add(kItemMightyShovel, 0);
         me_->real = true;   // the shovel's own effect digs, and the effects bring it up
         ai_->_RecomputeTarget(true, false);
+    }
+    // Steps until the character walks again; the updates that took.
+    int StepUntilWalking(int most = 1000)
+    {
+        int n = 0;
+        for (; n < most && !me_->character->IsWalking(); ++n) Step();
+        return n;
+    }
+    // Up through the wall onto the treasure with the shovel, then a hammer on the opponent:
+    // the path on which a later dig used to inherit the first trip's target and timer.
+    void TripThenHammer()
+    {
+        Think(200, true);
+        ASSERT_EQ(me_->used, std::vector<int>{kItemMightyShovel});
+        Step();
+        StepUntilWalking();
+        Step();
+        ASSERT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(1, 1));
+        EXPECT_EQ(std::pair(ai_->GetShovelTarget(), ai_->GetShovelTimer()), std::pair(-1, 0));
+        maze_->GetMazeBaseGDO()->SetItemAtCell(1, 1, nullptr);   // taken
+        me_->itemStack->Add(kItemSqueakyHammer, 0);
+        for (int n = 0; n < 400 && me_->used.size() < 2; ++n) ai_->Update(kStep);
+        ASSERT_EQ(me_->used, (std::vector<int>{kItemMightyShovel, kItemSqueakyHammer}));
+        EXPECT_EQ(ai_->GetShovelTimer(), 0);   // no trip to time
+    }
+    // A cycling roulette in slot 0 showing `shown`, chosen, and a shovel in slot 1 under the
+    // cursor (where an earlier choice of it left the cursor).
+    void RouletteChosenShovelUnderCursor(int shown)
+    {
+        me_->itemStack->Add(shown, kRouletteIntervalMs);
+        me_->itemStack->Add(kItemMightyShovel, 0);
+        random::Seed = SeedWhere({Below(600)});   // a turbo shown scores
+        Think(13);
+        ASSERT_EQ(std::pair(ai_->GetChosenSlot(), me_->itemStack->IsDynamicItem(0)),
+                  std::pair(0, true));
+        me_->itemStack->MoveCursor(1);
     }
 };
 
@@ -442,6 +586,82 @@ TEST_F(AILogicShovelTest, TripThatNeverArrivesEndsAfterFourSeconds)
     EXPECT_GE(n * kStep, 4000);
     EXPECT_LT(n * kStep, 5000);
     EXPECT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(1, 3));
+}
+
+// A shovel under the cursor while the chosen slot holds a cycling roulette goes as a chosen
+// shovel does: with its own target (not the first trip's) and timer, and it comes up there.
+TEST_F(AILogicShovelTest, ShovelUsedThroughTheRouletteTunnelsToItsOwnTarget)
+{
+    BuildU();
+    TripThenHammer();
+    Put(1, 3, kItemTreasure);   // 14 steps round from (1, 1), 2 through the wall
+    ai_->_RecomputeTarget(true, false);
+    RouletteChosenShovelUnderCursor(kItemMightyShovel);   // 180 either way: slot 0 first
+    Think(13);
+    ASSERT_EQ(me_->used.back(), kItemMightyShovel);
+    EXPECT_EQ(std::pair(ai_->GetShovelTarget(), ai_->GetShovelTimer()),
+              std::pair(Index(1, 3), 4000));
+    EXPECT_TRUE(me_->itemStack->IsDynamicItem(0));   // the roulette still cycles
+    const int n = StepUntilWalking();
+    EXPECT_LT(n * kStep, 4000);
+    EXPECT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(1, 3));
+}
+
+// Walking down through the one-tile opening of a wall row, the shovel under the cursor has
+// no wall worth tunnelling: it is not dug (it used to be, heading along the wall row for the
+// first trip's target and staying underground for good); the cursor moves on to the
+// roulette, which stops at the next pass, and the AI walks on to the treasure.
+TEST_F(AILogicShovelTest, ShovelThroughTheRouletteWithNoTunnelWorthItIsNotDug)
+{
+    BuildWide();
+    TripThenHammer();
+    Put(15, 5, kItemTreasure);
+    const auto inOpening = [&] {
+        const float y = me_->character->position->y;
+        return me_->tileC == 13 && std::fabs(y - maze_->TileCenterY(4)) < 2;
+    };
+    int n = 0;
+    for (; n < 1000 && !inOpening(); ++n) Step();
+    ASSERT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(13, 4));
+    RouletteChosenShovelUnderCursor(kItemTurboSneakers);
+    Think(13);
+    EXPECT_EQ(std::pair(me_->itemStack->GetCursorPos(), me_->character->IsWalking()),
+              std::pair(0, true));
+    Think(13);
+    EXPECT_FALSE(me_->itemStack->IsDynamicItem(0));   // stopped on its turbo
+    for (n = 0; n < 60000 / kStep && !(me_->tileC == 15 && me_->tileR == 5); ++n) {
+        Step();
+        ASSERT_FALSE(me_->character->IsDigging()) << n;
+    }
+    EXPECT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(15, 5));
+}
+
+// Coming up refused (a trap floor raised over the target during the trip; a wall over a
+// character already underground when the AI takes it over, with no trip of its own), it
+// heads for the nearest tile where it may come up, left, right, up, down on ties, and
+// comes up there.
+TEST_F(AILogicShovelTest, RefusedComingUpHeadsForTheNearestTileThatAllowsIt)
+{
+    BuildU(true);
+    Think(200, true);
+    ASSERT_EQ(me_->used, std::vector<int>{kItemMightyShovel});
+    maze_->GetMazeBaseGDO()->ActivateBlockTraps(true);
+    EXPECT_FALSE(ai_->MayComeUpAt(1, 1));
+    EXPECT_FALSE(ai_->MayComeUpAt(1, 2));   // the wall
+    EXPECT_TRUE(ai_->MayComeUpAt(2, 1));
+    int n = StepUntilWalking();
+    EXPECT_LT(n * kStep, 3500);   // 2.2 s on the way, 0.4 s to the next tile, coming up
+    EXPECT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(2, 1));
+
+    BuildU();
+    Character& ch = *me_->character;
+    ch.position->Set(maze_->TileCenterX(1), maze_->TileCenterY(2));   // in the wall
+    me_->tileR = 2;
+    ch.Dig();
+    n = StepUntilWalking();
+    EXPECT_LT(n * kStep, 2500);   // down, one tile's way up (0.8 s), up again
+    EXPECT_EQ(std::pair(me_->tileC, me_->tileR), std::pair(1, 1));
+    EXPECT_EQ(ai_->GetShovelTarget(), -1);
 }
 
 // Left alone for five minutes of match time on generated versus mazes, with a gem on
