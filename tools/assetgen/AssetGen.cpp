@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     }
     if (opt.out.empty()) return Usage();
     // The stamp says the whole set was written: an earlier run's must not outlive a failure.
-    if (!opt.stamp.empty()) {
+    if (!opt.check && !opt.stamp.empty()) {
         std::error_code ignored;
         fs::remove(opt.stamp, ignored);
     }
