@@ -91,8 +91,9 @@ Ref<AILogic> AILogic::New(PlayerStageData* stage, PlayerStageData* opponent)
     logic->cells_.resize(tiles);
     logic->stack_.resize(tiles + 1);
     logic->detourDist_.assign(tiles, -1);
+    logic->spreadDist_.reserve(tiles);
+    logic->firstStep_.resize(tiles);
     logic->queue_.reserve(tiles);
-    logic->seen_.reserve(tiles);
     return logic;
 }
 
@@ -375,55 +376,46 @@ int AILogic::PlannedDirection()
     return step;
 }
 
-bool AILogic::StartDetour(int c, int r)
+int AILogic::Spread(int start, bool freeOnly, std::vector<int>& dist,
+                    const std::function<bool(int)>& found)
 {
-    const size_t tiles = cells_.size();
-    const int start = Index(c, r);
-    seen_.assign(tiles, 0);
+    dist.assign(cells_.size(), -1);
+    dist[static_cast<size_t>(start)] = 0;
+    firstStep_[static_cast<size_t>(start)] = kDirNone;
     queue_.clear();
     queue_.push_back(start);
-    seen_[static_cast<size_t>(start)] = 1;
-    int target = -1;
-    int type = 0;
-    for (size_t head = 0; head < queue_.size() && target < 0; ++head) {
+    for (size_t head = 0; head < queue_.size(); ++head) {
         const int i = queue_[head];
-        const int ic = i % columns_;
-        const int ir = i / columns_;
-        if (i != start && ItemTypeAt(ic, ir, type)) {
-            target = i;
-            break;
+        if (i != start && found && found(i)) {
+            return i;
         }
         for (const int dir : kOrderLRUD) {
-            const int nc = ic + kDirStepC[dir];
-            const int nr = ir + kDirStepR[dir];
+            const int nc = i % columns_ + kDirStepC[dir];
+            const int nr = i / columns_ + kDirStepR[dir];
+            const bool open = freeOnly ? GetCellIfValid(nc, nr) != nullptr : IsInterior(nc, nr);
             const auto n = static_cast<size_t>(Index(nc, nr));
-            if (GetCellIfValid(nc, nr) != nullptr && seen_[n] == 0) {
-                seen_[n] = 1;
+            if (open && dist[n] < 0) {
+                dist[n] = dist[static_cast<size_t>(i)] + 1;
+                firstStep_[n] = i == start ? dir : firstStep_[static_cast<size_t>(i)];
                 queue_.push_back(Index(nc, nr));
             }
         }
     }
+    return -1;
+}
+
+bool AILogic::StartDetour(int c, int r)
+{
+    const int target = Spread(Index(c, r), true, spreadDist_, [this](int i) {
+        int type = 0;
+        return ItemTypeAt(i % columns_, i / columns_, type);
+    });
     if (target < 0) {
         return false;
     }
     // Each free tile's distance from the target, so that every later step goes one closer.
     detourTarget_ = target;
-    detourDist_.assign(tiles, -1);
-    detourDist_[static_cast<size_t>(target)] = 0;
-    queue_.clear();
-    queue_.push_back(target);
-    for (size_t head = 0; head < queue_.size(); ++head) {
-        const int i = queue_[head];
-        for (const int dir : kOrderLRUD) {
-            const int nc = i % columns_ + kDirStepC[dir];
-            const int nr = i / columns_ + kDirStepR[dir];
-            const auto n = static_cast<size_t>(Index(nc, nr));
-            if (GetCellIfValid(nc, nr) != nullptr && detourDist_[n] < 0) {
-                detourDist_[n] = detourDist_[static_cast<size_t>(i)] + 1;
-                queue_.push_back(Index(nc, nr));
-            }
-        }
-    }
+    Spread(target, true, detourDist_, nullptr);
     return true;
 }
 
@@ -492,26 +484,10 @@ void AILogic::ComeUpNearest()
     if (ch.GetState() != kCharUnderground || !IsInterior(stage_->tileC, stage_->tileR)) {
         return;   // coming up (or still going down)
     }
-    const int start = Index(stage_->tileC, stage_->tileR);
-    seen_.assign(cells_.size(), 0);   // 1 + the first step's direction
-    queue_.clear();
-    queue_.push_back(start);
-    seen_[static_cast<size_t>(start)] = 1 + kDirCount;
-    for (size_t head = 0; head < queue_.size(); ++head) {
-        const int i = queue_[head];
-        if (i != start && MayComeUpAt(i % columns_, i / columns_)) {
-            ch.SetDirection(seen_[static_cast<size_t>(i)] - 1);
-            return;
-        }
-        for (const int dir : kOrderLRUD) {
-            const int nc = i % columns_ + kDirStepC[dir];
-            const int nr = i / columns_ + kDirStepR[dir];
-            const auto n = static_cast<size_t>(Index(nc, nr));
-            if (IsInterior(nc, nr) && seen_[n] == 0) {
-                seen_[n] = i == start ? 1 + dir : seen_[static_cast<size_t>(i)];
-                queue_.push_back(Index(nc, nr));
-            }
-        }
+    const int target = Spread(Index(stage_->tileC, stage_->tileR), false, spreadDist_,
+                              [this](int i) { return MayComeUpAt(i % columns_, i / columns_); });
+    if (target >= 0) {
+        ch.SetDirection(firstStep_[static_cast<size_t>(target)]);
     }
 }
 

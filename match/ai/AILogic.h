@@ -3,6 +3,7 @@
 #include "engine/core/Cog.h"
 #include "engine/core/EventManager.h"
 
+#include <functional>
 #include <vector>
 
 namespace zelka {
@@ -105,6 +106,13 @@ private:
     // GetDirectionFromCell at the character's tile or, where that gives none on a tile that
     // does not hold its own source, the detour's.
     int PlannedDirection();
+    // Breadth-first from tile `start` through interior tiles (free ones only with freeOnly),
+    // neighbours left, right, up, down: dist gets each reached tile's steps from start (-1
+    // elsewhere) and firstStep_ the direction of the first step on the way there. Stops at
+    // the first tile after start for which `found` holds and returns it; -1 when none does
+    // (without `found`, every reachable tile then has its distance).
+    int Spread(int start, bool freeOnly, std::vector<int>& dist,
+               const std::function<bool(int)>& found);
     // Chooses the live item nearest to (c, r) through free tiles as the detour target and
     // lays out the way to it; false when there is none.
     bool StartDetour(int c, int r);
@@ -166,8 +174,11 @@ private:
     // through free tiles (-1 off the way).
     int detourTarget_ = -1;
     std::vector<int> detourDist_;
-    std::vector<int> queue_;                // breadth-first searches
-    std::vector<int> seen_;
+    // Scratch of Spread: the queue, the distances of a search whose result is only its
+    // tile, and each reached tile's first step.
+    std::vector<int> queue_;
+    std::vector<int> spreadDist_;
+    std::vector<int> firstStep_;
 };
 
 }  // namespace zelka
