@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -141,9 +143,42 @@ TEST_F(BatchRendererTest, OvalSegmentsFollowTheRadiiAndBadPolygonsDrawNothing)
     device_->DrawPoly(std::vector<float>{1, 1, 2});   // one vertex and a stray float
     EXPECT_EQ(device_->BatchKind(), 1);
     device_->EndRender();
-    device_->DrawPoly(std::vector<float>(2 * (GLGraphicsDevice::kBatchVertices + 1), 1.0f));
     device_->DrawPoly({});
     EXPECT_EQ(device_->BatchedVertices(), 0);
+}
+
+// A regular polygon of n vertices around (cx, cy); with uv each vertex also carries texture
+// coordinates (1, 1), inside a solid surface.
+std::vector<float> RegularPolygon(int n, float cx, float cy, float radius, bool uv)
+{
+    std::vector<float> out;
+    for (int i = 0; i < n; ++i) {
+        const double t = i * 2 * std::numbers::pi / n;
+        out.push_back(cx + radius * static_cast<float>(std::cos(t)));
+        out.push_back(cy + radius * static_cast<float>(std::sin(t)));
+        if (uv) {
+            out.insert(out.end(), {1.0f, 1.0f});
+        }
+    }
+    return out;
+}
+
+TEST_F(BatchRendererTest, PolygonsOverTheirOwnLimitDrawNothingThoughTheBatchHasRoom)
+{
+    const int limit = GLGraphicsDevice::kMaxPolygonVertices;
+    ASSERT_LT(limit + 1, GLGraphicsDevice::kBatchVertices);
+    Ref<Surface> red = SolidSurface(kRed);
+    for (const int n : {limit + 1, GLGraphicsDevice::kBatchVertices + 1}) {
+        device_->DrawPoly(RegularPolygon(n, 50, 50, 40, false));
+        device_->DrawPoly2(RegularPolygon(n, 150, 50, 40, true), red, 0, 0);
+        device_->EndRender();
+        EXPECT_EQ(std::pair(PixelAt(50, 50), PixelAt(150, 50)), std::pair(kBlack, kBlack)) << n;
+    }
+    device_->DrawPoly(RegularPolygon(limit, 50, 50, 40, false));
+    device_->DrawPoly2(RegularPolygon(limit, 150, 50, 40, true), red, 0, 0);
+    device_->EndRender();
+    EXPECT_EQ(std::pair(PixelAt(50, 50), PixelAt(150, 50)), std::pair(kWhite, kRed));
+    EXPECT_EQ(PixelAt(50, 95), kBlack);   // outside the radius
 }
 
 TEST_F(BatchRendererTest, RefusedExactSizeTextureFallsBackToPowersOfTwo)

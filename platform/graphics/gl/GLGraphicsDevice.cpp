@@ -47,6 +47,14 @@ int OvalSegments(float count)
     return static_cast<int>(count) & ~3;   // largest multiple of 4 not above
 }
 
+// A polygon's vertex count, or 0 (nothing to draw) for none or too many.
+int PolygonVertices(std::size_t count)
+{
+    return count <= static_cast<std::size_t>(GLGraphicsDevice::kMaxPolygonVertices)
+               ? static_cast<int>(count)
+               : 0;
+}
+
 }  // namespace
 
 GLGraphicsDevice::GLGraphicsDevice(WindowSizeFn windowSize) : windowSize_(std::move(windowSize))
@@ -319,7 +327,7 @@ void GLGraphicsDevice::DrawOval(float x, float y, float w, float h)
 
 void GLGraphicsDevice::DrawPoly(std::span<const float> xy)
 {
-    const int count = static_cast<int>(std::min<std::size_t>(xy.size() / 2, kBatchVertices + 1));
+    const int count = PolygonVertices(xy.size() / 2);
     Vertex* v = Reserve(count, count, nullptr);
     if (v == nullptr) {
         return;
@@ -333,8 +341,8 @@ void GLGraphicsDevice::DrawPoly2(std::span<const float> xyuv, const Ref<Surface>
                                  float offsetX, float offsetY)
 {
     GLSurface* texture = TextureOf(surface);
-    const int count = static_cast<int>(std::min<std::size_t>(xyuv.size() / 4, kBatchVertices + 1));
-    if (texture == nullptr || count < 1 || count > kBatchVertices) {
+    const int count = PolygonVertices(xyuv.size() / 4);
+    if (texture == nullptr || count == 0) {
         return;
     }
     Vertex* v = Reserve(count, count, texture);

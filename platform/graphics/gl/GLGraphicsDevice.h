@@ -22,6 +22,8 @@ public:
     static constexpr int kBatchVertices = 16384;
     static constexpr int kBatchQuads = kBatchVertices / 4;   // static index buffer: 6 per quad
     static constexpr int kMaxOvalSegments = 1024;
+    // Longer polygons draw nothing, whatever room the batch has.
+    static constexpr int kMaxPolygonVertices = 1024;
 
     // Writes the window's current size in pixels.
     using WindowSizeFn = std::function<void(int& width, int& height)>;
