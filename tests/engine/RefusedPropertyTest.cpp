@@ -28,6 +28,7 @@ int Lines(const std::string& text)
 
 TEST(RefusedPropertyTest, DirectCallsAreReportedOncePerCallSite)
 {
+    ForgetRefusedCallSites();   // a repeated run reaches the same lines again
     const Ref<RectangleGDO> pad = RectangleGDO::New(0.0f, 0.0f, false);
     const int before = RefusedPropertyCount();
     ::testing::internal::CaptureStderr();
