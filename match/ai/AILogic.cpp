@@ -10,7 +10,6 @@
 #include "match/items/Item.h"
 #include "match/items/ItemConstants.h"
 #include "match/items/ItemEffects.h"
-#include "match/items/ItemUser.h"
 #include "match/items/PlayerItemUser.h"
 #include "match/maze/GameMaze.h"
 #include "match/maze/ItemSpawnData.h"
@@ -37,39 +36,6 @@ int DirToward(int from, int to, int less, int more)
 {
     return to < from ? less : more;
 }
-
-// A player standing on a given tile that only notes whether ItemEffects::SafeResurface would
-// bring it up there, so the rule is asked rather than restated. It reports itself walking,
-// so the effect neither resurfaces it nor plays a sound.
-class ComeUpProbe final : public ItemUser {
-public:
-    ComeUpProbe(PlayerData& player, int c, int r) : player_(player), c_(c), r_(r) {}
-
-    PlayerData& GetPlayerData() override { return player_; }
-    ItemStack* GetItemStack() override { return nullptr; }
-    int GetPlayerNumber() const override { return 0; }
-    int GetTileC() const override { return c_; }
-    int GetTileR() const override { return r_; }
-    int GetCharacterState() const override { return kCharWalking; }
-    int GetCurrentBuff() const override { return kBuffNone; }
-    int GetCurrentDeBuff() const override { return kBuffNone; }
-    void SetCurrentBuff(int /*type*/, int /*ms*/) override {}
-    void SetCurrentDebuff(int /*type*/, int /*ms*/) override {}
-    void Dig() override {}
-    void Teleport(float /*x*/, float /*y*/) override {}
-    void MoveToTileCentre() override { allowed = true; }
-    void Resurface() override {}
-    void ShowMessage(const String& /*text*/, bool /*big*/) override {}
-    void ShakeFace(int /*ms*/) override {}
-    void QuakeWindow(int /*ms*/) override {}
-
-    bool allowed = false;
-
-private:
-    PlayerData& player_;
-    int c_;
-    int r_;
-};
 }  // namespace
 
 Ref<AILogic> AILogic::New(PlayerStageData* stage, PlayerStageData* opponent)
@@ -493,13 +459,7 @@ void AILogic::ComeUpNearest()
 
 bool AILogic::MayComeUpAt(int c, int r) const
 {
-    if (stage_->playerData == nullptr) {
-        return false;   // SafeResurface below needs the player too
-    }
-    ComeUpProbe probe(*stage_->playerData, c, r);
-    GameItemMaze maze(*stage_->maze);
-    ItemEffects::SafeResurface(probe, maze);
-    return probe.allowed;
+    return ItemEffects::MayResurfaceAt(GameItemMaze(*stage_->maze), c, r);
 }
 
 void AILogic::SafeResurface()

@@ -97,8 +97,7 @@ public:
     int GetTimeSinceLastUse() const { return sinceUse_; }
     int GetDetourTarget() const { return detourTarget_; }    // tile index, -1 none
 
-    // Whether the character may come up from underground on tile (c, r): the rule of
-    // ItemEffects::SafeResurface, asked without moving anything.
+    // Whether the character may come up from underground on tile (c, r) of the match maze.
     bool MayComeUpAt(int c, int r) const;
 
 private:

@@ -183,9 +183,7 @@ bool ItemEffects::UseCurrentItem(ItemUser& user, ItemUser& opponent, ItemMaze& m
 
 void ItemEffects::SafeResurface(ItemUser& user, ItemMaze& maze)
 {
-    const int c = user.GetTileC();
-    const int r = user.GetTileR();
-    if (maze.HasWallAt(c, r) || (maze.AreBlocksUp() && maze.IsTrapFloorAt(c, r))) {
+    if (!MayResurfaceAt(maze, user.GetTileC(), user.GetTileR())) {
         return;
     }
     user.MoveToTileCentre();
@@ -193,6 +191,11 @@ void ItemEffects::SafeResurface(ItemUser& user, ItemMaze& maze)
         user.Resurface();
         Play(kSfxResurface, kSfxChannelGeneral);
     }
+}
+
+bool ItemEffects::MayResurfaceAt(const ItemMaze& maze, int c, int r)
+{
+    return !maze.HasWallAt(c, r) && !(maze.AreBlocksUp() && maze.IsTrapFloorAt(c, r));
 }
 
 }  // namespace zelka

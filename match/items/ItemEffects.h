@@ -30,6 +30,8 @@ public:
     // Brings a digging or underground character up on the centre of its tile, unless a wall
     // or a raised block trap stands there.
     static void SafeResurface(ItemUser& user, ItemMaze& maze);
+    // Whether SafeResurface would bring a character up on tile (c, r).
+    static bool MayResurfaceAt(const ItemMaze& maze, int c, int r);
 };
 
 }  // namespace zelka
